@@ -30,6 +30,13 @@ TDatabase::~TDatabase()
     CloseDatabase(FDatabase);
 }
 
+QString DatabaseUrlHelp()
+{
+    return QStringLiteral("The database: sqlite:PATH, or "
+                          "postgresql://USER:PASSWORD@HOST:PORT/DATABASE with the optional "
+                          "parameters ?connect_timeout=SECONDS (10 by default)&sslmode=MODE.");
+}
+
 void ImportModel(TDatabase &database, TNCustomDBStructure &model)
 {
     TNSqlDBInfo info(database.Get());

@@ -1,5 +1,6 @@
 #pragma once
-// A database the command opens from a URL ("sqlite:PATH"), closed again when
+// A database the command opens from a URL ("sqlite:PATH" or
+// "postgresql://USER:PASSWORD@HOST:PORT/DATABASE"), closed again when
 // the command is done with it.
 #include <QSqlDatabase>
 #include <QString>
@@ -24,6 +25,9 @@ public:
 private:
     QSqlDatabase FDatabase;
 };
+
+// The help text of the --db option, naming both URL forms.
+QString DatabaseUrlHelp();
 
 // Rebuilds `model` from what the database describes of itself: its tables,
 // typed columns and the links of its foreign keys. The model keeps no tie to
